@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Draws the README's figure, docs/crosstalk.svg, from the output of scripts/example.sh.
+
+source "$(dirname "$0")/common.sh"
+output=build/examples/hembriko/HEMBRIKO.OUT
+
+[[ -e $output ]] || scripts/example.sh
+require_packages gnuplot-nox
+gnuplot <<END
+set terminal svg size 720,360 font "sans-serif,13" background "white"
+set output "docs/crosstalk.svg"
+set xlabel "time (ns)"
+set ylabel "voltage on the quiet land (mV)"
+set key bottom right
+set grid
+table = "< sed '1,/VNE/d' $output"
+plot table using (\$1 * 1e9):(\$2 * 1e3) with lines lw 2 lc "#0072b2" title "near end (VNE)", \
+     table using (\$1 * 1e9):(\$3 * 1e3) with lines lw 2 lc "#d55e00" title "far end (VFE)"
+END
+echo "Drew docs/crosstalk.svg"
