@@ -1,28 +1,10 @@
 #include "parameters/board_input.hpp"
 
-#include <string>
-
 #include "common/fatal_error.hpp"
 #include "common/line/constants.hpp"
+#include "parameters/dimension.hpp"
 
 namespace mtl {
-namespace {
-
-enum class Allowed { anything, zero_or_more, more_than_zero };
-
-/// Reads a dimension in mils and returns it in metres.
-Real read_dimension(InputFile& in, const std::string& name, Allowed allowed) {
-  const Real mils = in.read_real();
-  if (allowed == Allowed::more_than_zero && mils <= 0) {
-    in.reject(complaint(name, mils, "be greater than 0"));
-  }
-  if (allowed == Allowed::zero_or_more && mils < 0) {
-    in.reject(complaint(name, mils, "not be negative"));
-  }
-  return mils * MIL;
-}
-
-}  // namespace
 
 Board read_board(InputFile& in) {
   Board board;

@@ -22,6 +22,11 @@ inline constexpr EndNodes far_end{.port = 200, .inner = 400, .modal = 600};
 /// The node of conductor or mode i in a group of nodes. Elements are named after nodes too.
 inline std::string NODE(int group, int i) { return I<3>(group + i); }
 
+/// The voltage between two nodes, as a controlled source names it.
+inline std::string voltage(const std::string& plus, const std::string& minus = "0") {
+  return "(" + plus + "," + minus + ")";
+}
+
 /// An element's line: its name, nodes and values, two blanks apart.
 template <class... Fields>
 void write_element(OutputFile& out, const Fields&... fields) {

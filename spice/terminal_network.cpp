@@ -22,7 +22,7 @@ void write_end_group(OutputFile& out, const ConductorMatrix& TV, const EndNodes&
   const std::string port = NODE(end.port, i);
   const std::string inner = NODE(end.inner, i);
   const std::string POLY = "POLY(" + I<2>(N) + ")";
-  const auto modal_voltage = [&](int j) { return "(" + NODE(end.modal, j) + ",0)"; };
+  const auto modal_voltage = [&](int j) { return voltage(NODE(end.modal, j)); };
   const auto port_current = [&](int j) { return "V" + NODE(end.port, j); };
 
   // SPICE knows a current only as that of a voltage source, so each port has one of zero volts.

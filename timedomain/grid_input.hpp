@@ -7,7 +7,7 @@
 
 namespace mtl {
 
-/// The least number of time steps that a program takes.
+/// The values of NDT that a program takes.
 enum class StepCount { positive, nonzero };
 
 /// NDZ, NDT, TFINAL and IPRINT, a line each.

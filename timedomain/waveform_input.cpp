@@ -5,6 +5,13 @@
 namespace mtl {
 namespace {
 
+template <class... Names>
+void write_titles(OutputFile& out, const char* title, const Names&... waveforms) {
+  out.line();
+  out.line(blanks(10), title);
+  out.row(14, " NO.        TIME", waveforms...);
+}
+
 template <class... Columns>
 void read_points(InputFile& in, OutputFile& out, Columns&... columns) {
   const int NPTS = std::max(in.read_integer(), 0);
@@ -19,18 +26,14 @@ void read_points(InputFile& in, OutputFile& out, Columns&... columns) {
 }  // namespace
 
 SourceTable read_source_table(InputFile& vsvl, OutputFile& out) {
-  out.line();
-  out.line(blanks(10), "VS(t),VL(t) Specification");
-  out.line(" NO.", blanks(8), "TIME", blanks(14), "VS", blanks(14), "VL");
+  write_titles(out, "VS(t),VL(t) Specification", "VS", "VL");
   SourceTable table;
   read_points(vsvl, out, table.TTAB, table.VSTAB, table.VLTAB);
   return table;
 }
 
 FieldTable read_field_table(InputFile& e0, OutputFile& out) {
-  out.line();
-  out.line(blanks(10), "E0(t) Specification");
-  out.line(" NO.", blanks(8), "TIME", blanks(14), "E0");
+  write_titles(out, "E0(t) Specification", "E0");
   FieldTable table;
   read_points(e0, out, table.TTAB, table.ETAB);
   return table;

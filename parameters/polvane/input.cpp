@@ -4,19 +4,13 @@
 #include <string>
 
 #include "common/line/constants.hpp"
+#include "parameters/dimension.hpp"
 
 namespace mtl::polvane {
 namespace {
 
-/// Reads a radius in mils and returns it in metres.
-Real read_radius(InputFile& in, const std::string& name) {
-  const Real mils = in.read_real();
-  if (mils <= 0) in.reject(complaint(name, mils, "be greater than 0"));
-  return mils * MIL;
-}
-
 Wire read_wire(InputFile& in, Reference IREF) {
-  Wire wire{read_radius(in, "RW"), in.read_real(), in.read_real()};
+  Wire wire{read_dimension(in, "RW", Allowed::more_than_zero), in.read_real(), in.read_real()};
   if (IREF == Reference::shield) {
     wire.X = wire.X * MIL;
     wire.Y = wire.Y / RADDEG;
@@ -75,7 +69,8 @@ std::optional<CrossSection> read_cross_section(InputFile& in) {
 
   section.IREF = static_cast<Reference>(IREF);
   const bool uses_RREF = section.NW >= 1 && section.IREF != Reference::ground_plane;
-  section.RREF = uses_RREF ? read_radius(in, "RREF") : Real{in.read_real() * MIL};
+  section.RREF =
+      read_dimension(in, "RREF", uses_RREF ? Allowed::more_than_zero : Allowed::anything);
   section.wires = read_wires(in, std::max(section.NW, 0), section.IREF);
   return section;
 }

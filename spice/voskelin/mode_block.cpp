@@ -11,10 +11,6 @@ namespace {
 
 using Node = std::string;
 
-std::string voltage(const Node& plus, const Node& minus = "0") {
-  return "(" + plus + "," + minus + ")";
-}
-
 class ModeBlock {
  public:
   ModeBlock(OutputFile& out, int number, const DrivenMode& mode)

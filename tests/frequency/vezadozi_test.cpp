@@ -13,7 +13,6 @@ namespace {
 constexpr double printed = 0.0011;
 
 const std::string no_field = "0|0|0|0";
-const std::string lossless_pair = "0|0|1 0|1 0|2 0|2 0";
 
 Files deck(const std::string& input, const std::string& pul, const std::string& frequencies) {
   return {{"VEZADOZI.IN", file(input)}, {"PUL.DAT", pul}, {"FREQ.IN", file(frequencies)}};

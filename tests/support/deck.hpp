@@ -54,6 +54,9 @@ std::string two_lands();
 std::string two_wires();
 inline const std::string two_wire_positions = "1 0.02 0|2 0.03 0.01";
 
+/// The loss lines of two conductors and a reference without losses.
+inline const std::string lossless_pair = "0|0|1 0|1 0|2 0|2 0";
+
 /// PUL.DAT of a 50-ohm line with a delay of 5 ns per metre.
 inline const std::string fifty_ohm_line = "1 1 2.5E-7\n1 1 1E-10\n";
 

@@ -7,7 +7,6 @@ namespace mtl::test {
 namespace {
 
 const std::string one_ns_step = file("3|0 0 0|1E-9 1 0|1 1 0");
-const std::string lossless_pair = "0|0|1 0|1 0|2 0|2 0";
 
 Table solve(const std::string& input, const std::string& pul,
             const std::string& sources = one_ns_step) {

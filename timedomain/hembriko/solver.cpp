@@ -31,10 +31,8 @@ CurrentEquation current_equation(const Problem& problem) {
   const ConductorMatrix X1_inverse =
       GAUSSJ(X1, "The series impedance of a cell (L with the losses)");
   const ConductorMatrix X1_KS = X1_inverse * KS;
-  const CurrentEquation equation{
-      .P = X1_inverse * X2, .X1 = X1_inverse, .Q = {N, [&](int i, int j) {
-                                                      return X1_KS(i, j) * DZ / root_pi_dt;
-                                                    }}};
+  const ConductorMatrix Q{N, [&](int i, int j) { return X1_KS(i, j) * DZ / root_pi_dt; }};
+  const CurrentEquation equation{.P = X1_inverse * X2, .X1 = X1_inverse, .Q = Q};
   check_arithmetic();
   return equation;
 }

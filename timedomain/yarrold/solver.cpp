@@ -8,13 +8,13 @@ Solver::Solver(const Problem& problem)
     : N_(problem.matrices.L.order()),
       NDZ_(problem.grid.NDZ),
       CFL_(problem.grid.CFL()),
-      field_terms_(problem.field_terms),
+      AL_(problem.field_terms.AL),
       voltage_update_(problem.grid, problem.terminations, problem.matrices.C),
       L_inverse_(GAUSSJ(problem.matrices.L, "The inductance matrix L")),
       excitation_(N_, NDZ_),
       V_(N_, NDZ_ + 1),
       CUR_(N_, NDZ_) {
-  excitation_.AT = field_terms_.AT;
+  excitation_.AT = problem.field_terms.AT;
 }
 
 void Solver::advance_voltages(const AlongLine<>& DE) {
@@ -29,8 +29,8 @@ void Solver::advance_currents(const CellDifferences& field) {
     for (int j = 1; j <= N_; ++j) {
       const double CFL = CFL_;
       const double L_inverse = L_inverse_(i, j);
-      const double AT = field_terms_.AT(j);
-      const double AL = field_terms_.AL(j);
+      const double AT = excitation_.AT(j);
+      const double AL = AL_(j);
       for (int k = 1; k <= NDZ_; ++k) {
         S(k) = S(k) + (V_(j, k) - V_(j, k + 1)) * (CFL * L_inverse) -
                (AL * field.DTE(k) + AT * CFL * field.DZE(k)) * L_inverse;

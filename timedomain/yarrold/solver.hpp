@@ -24,7 +24,7 @@ class Solver {
   int N_;
   int NDZ_;
   Real CFL_;
-  FieldTerms field_terms_;
+  ConductorVector AL_;  ///< longitudinal field terms, s; the transverse ones are in excitation_
   VoltageUpdate voltage_update_;
   ConductorMatrix L_inverse_;
 
