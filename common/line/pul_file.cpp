@@ -24,23 +24,20 @@ void read_indices(InputFile& pul, const std::string& name, int N, int& row, int&
 
 }  // namespace
 
-ConductorMatrix read_pul_matrix(InputFile& pul, const std::string& name, int N, Mirror mirror,
+ConductorMatrix read_pul_matrix(InputFile& pul, const std::string& name, int N,
                                 const EntryObserver& observe) {
   ConductorMatrix M{N};
   Vector<max_signal_conductors, bool> has_diagonal{N};
   int row = 0;
   int column = 0;
 
-  for_upper_triangle(N, [&](int expected_row, int expected_column) {
+  for (int count = 1; count <= N * (N + 1) / 2; ++count) {
     read_indices(pul, name, N, row, column);
     pul.continue_read(M(row, column));
+    M(column, row) = M(row, column);
     if (row == column) has_diagonal(row) = true;
-
-    const int i = mirror == Mirror::named_entry ? row : expected_row;
-    const int j = mirror == Mirror::named_entry ? column : expected_column;
-    M(j, i) = M(i, j);
-    if (observe) observe(i, j, M(i, j));
-  });
+    if (observe) observe(row, column, M(row, column));
+  }
 
   for (int i = 1; i <= N; ++i) {
     if (!has_diagonal(i)) {
@@ -50,15 +47,14 @@ ConductorMatrix read_pul_matrix(InputFile& pul, const std::string& name, int N, 
   return M;
 }
 
-PerUnitLength read_pul(InputFile& pul, int N, Mirror mirror) {
-  return {read_pul_matrix(pul, "L", N, mirror), read_pul_matrix(pul, "C", N, mirror)};
+PerUnitLength read_pul(InputFile& pul, int N) {
+  return {read_pul_matrix(pul, "L", N), read_pul_matrix(pul, "C", N)};
 }
 
-PerUnitLength read_and_echo_pul(InputFile& pul, OutputFile& out, int N, Mirror mirror) {
+PerUnitLength read_and_echo_pul(InputFile& pul, OutputFile& out, int N) {
   const auto read_and_echo = [&](const char* name) {
-    return read_pul_matrix(pul, name, N, mirror, [&](int i, int j, Real value) {
-      echo_pul_entry(out, name, i, j, value);
-    });
+    return read_pul_matrix(
+        pul, name, N, [&](int i, int j, Real value) { echo_pul_entry(out, name, i, j, value); });
   };
   return {read_and_echo("L"), read_and_echo("C")};
 }

@@ -11,14 +11,7 @@
 
 namespace mtl {
 
-/// Which entry a reader copies across the diagonal after each record. The two differ only for a
-/// file whose records have been reordered by hand.
-enum class Mirror {
-  named_entry,    ///< the one that the record names
-  expected_entry  ///< the one that a parameter program would have written there
-};
-
-/// Told of each mirrored entry (i, j) as its record is read.
+/// Told of each record as it is read, with the entry (i, j) that it names.
 using EntryObserver = std::function<void(int i, int j, Real value)>;
 
 /// Writes the records of the matrix called `name`: "L", "C" or "C0".
@@ -30,15 +23,16 @@ void write_pul_matrix(OutputFile& pul, const char* name, const Matrix<Capacity>&
   });
 }
 
-/// Reads the next matrix. Ends the run if its records show that it is not of order N.
-ConductorMatrix read_pul_matrix(InputFile& pul, const std::string& name, int N, Mirror mirror,
+/// Reads the next matrix, whose records may come in any order and from either triangle. Ends the
+/// run if they show that it is not of order N.
+ConductorMatrix read_pul_matrix(InputFile& pul, const std::string& name, int N,
                                 const EntryObserver& observe = {});
 
 /// Reads L and then C.
-PerUnitLength read_pul(InputFile& pul, int N, Mirror mirror);
+PerUnitLength read_pul(InputFile& pul, int N);
 
 /// Reads L and then C, echoing each record as it comes.
-PerUnitLength read_and_echo_pul(InputFile& pul, OutputFile& out, int N, Mirror mirror);
+PerUnitLength read_and_echo_pul(InputFile& pul, OutputFile& out, int N);
 
 /// The echo of one record, as in "L( 1, 2)= 1.67985E-07".
 void echo_pul_entry(OutputFile& out, const char* name, int i, int j, Real value);

@@ -117,7 +117,7 @@ std::optional<Problem> read_problem(InputFile& in, InputFile& pul, OutputFile& o
 
   out.line();
   out.line("PER-UNIT-LENGTH PARAMETERS");
-  problem.matrices = read_and_echo_pul(pul, out, N, Mirror::expected_entry);
+  problem.matrices = read_and_echo_pul(pul, out, N);
   return problem;
 }
 

@@ -48,7 +48,7 @@ void run() {
   const int NCOND = in.read_integer("NCOND", 1, max_N + 1);  // the reference included
   const Real TOTLEN = in.read_real();                        // line length, m
   const int N = NCOND - 1;
-  const PerUnitLength matrices = read_pul(pul, N, Mirror::expected_entry);
+  const PerUnitLength matrices = read_pul(pul, N);
 
   write_title(out);
   out.line("*LUMPED-PI APPROXIMATE STRUCTURE*");

@@ -10,7 +10,7 @@ std::optional<Problem> read_problem(InputFile& in, InputFile& pul) {
   const int N = NCOND - 1;
   const Real TOTLEN = in.read_real();
   if (N > MSIZE) return std::nullopt;
-  return Problem{N, TOTLEN, read_illumination(in, N), read_pul(pul, N, Mirror::expected_entry)};
+  return Problem{N, TOTLEN, read_illumination(in, N), read_pul(pul, N)};
 }
 
 void echo_header(OutputFile& out, const Problem& problem) {

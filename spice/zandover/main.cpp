@@ -28,7 +28,7 @@ void run() {
   if (NCOND != 1) in.require_within("NCOND", NCOND, 2, max_N + 1);
   const Real TOTLEN = in.read_real();  // line length, m
   const int N = NCOND - 1;
-  const PerUnitLength matrices = read_pul(pul, N, Mirror::expected_entry);
+  const PerUnitLength matrices = read_pul(pul, N);
 
   write_title(out);
   out.line(remark, "NUMBER OF CONDUCTORS=", I<3>(NCOND));

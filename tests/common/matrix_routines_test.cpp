@@ -75,7 +75,7 @@ TEST_F(MatrixRoutines, DiagFindsTheModesOfAnUnsymmetricPair) {
 TEST_F(MatrixRoutines, TheModesOfFiveLandsGiveLAndCBack) {
   const Folder folder{{{"PUL.DAT", pul_of("tavro", "5|20|8|8|10|4.4")}}};
   InputFile pul{7, folder.path("PUL.DAT")};
-  const auto [L, C] = read_pul(pul, 5, Mirror::expected_entry);
+  const auto [L, C] = read_pul(pul, 5);
   const Modes modes = DIAG(C, L);
 
   const auto diagonal = [](auto entry) {

@@ -18,7 +18,7 @@ Real speed_in_medium(Real EPSR) {
 /// In a homogeneous medium L says everything, so C is not read.
 ConductorMatrix read_impedance(InputFile& pul, OutputFile& out, int N, Real VP) {
   ConductorMatrix ZC{N};
-  read_pul_matrix(pul, "L", N, Mirror::named_entry, [&](int i, int j, Real L) {
+  read_pul_matrix(pul, "L", N, [&](int i, int j, Real L) {
     echo_pul_entry(out, "L", i, j, L);
     ZC(i, j) = ZC(j, i) = VP * L;
   });

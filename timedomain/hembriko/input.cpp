@@ -40,7 +40,7 @@ Problem read_problem(InputFile& in, InputFile& pul, InputFile& vsvl, OutputFile&
   return {.grid = grid,
           .connections = connections,
           .terminations = read_terminations(in, out, N),
-          .matrices = read_and_echo_pul(pul, out, N, Mirror::named_entry),
+          .matrices = read_and_echo_pul(pul, out, N),
           .losses = loss_matrices(losses),
           .sources = read_source_table(vsvl, out)};
 }

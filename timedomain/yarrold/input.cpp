@@ -45,7 +45,7 @@ Problem read_problem(InputFile& in, InputFile& pul, InputFile& e0, OutputFile& o
           .angles = illumination.angles,
           .field_terms = field_terms(illumination),
           .terminations = read_terminations(in, out, N),
-          .matrices = read_and_echo_pul(pul, out, N, Mirror::named_entry),
+          .matrices = read_and_echo_pul(pul, out, N),
           .field = read_field_table(e0, out)};
 }
 
