@@ -12,8 +12,9 @@ namespace mtl {
 /// THETAE, THETAP and PHIP, a line each.
 WaveAngles read_wave_angles(InputFile& in);
 
-/// N lines of a conductor's number, X and Y, in any order.
-Positions read_positions(InputFile& in, int N);
+/// N lines of a conductor's number, X and Y, in any order. Without a field the positions are not
+/// used, and only then may a number come twice.
+Positions read_positions(InputFile& in, int N, bool has_field);
 
 /// IREF, the angles and the positions.
 Illumination read_illumination(InputFile& in, int N);

@@ -104,7 +104,7 @@ std::optional<Problem> read_problem(InputFile& in, InputFile& pul, OutputFile& o
   in.read(problem.E0);
   illumination.angles = read_wave_angles(in);
   echo_wave(out, problem.E0, illumination.angles);
-  illumination.positions = read_positions(in, N);
+  illumination.positions = read_positions(in, N, /*has_field=*/problem.E0 != 0);
   echo_position_table(out, illumination.positions);
   problem.losses = read_and_echo_losses(in, out, N);
 

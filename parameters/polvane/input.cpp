@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/line/conductor_numbers.hpp"
 #include "common/line/constants.hpp"
 #include "parameters/dimension.hpp"
 
@@ -23,8 +24,7 @@ Vector<max_wires, Wire> read_wires(InputFile& in, int NW, Reference IREF) {
   Vector<max_wires, bool> given{NW};
   for (int count = 1; count <= NW; ++count) {
     const int IWIRE = in.read_integer("The wire number IWIRE", 1, NW);
-    if (given(IWIRE)) in.reject("The wire number " + to_text(IWIRE) + " is given twice");
-    given(IWIRE) = true;
+    require_once(in, "The wire number", IWIRE, given);
     wires(IWIRE) = read_wire(in, IREF);
   }
   return wires;

@@ -120,6 +120,14 @@ TEST(Vezadozi, WritesAVoltageOfZeroAsZero) {
               testing::EndsWith(" 1.000E+08   0.000E+00   0.000E+00   0.000E+00   0.000E+00\r\n"));
 }
 
+TEST(Vezadozi, WithoutAFieldTakesAPositionGivenTwice) {
+  const auto table = [](const std::string& second_position) {
+    const Files files = edited_deck("vezadozi", {{5, "0"}, {10, second_position}, {17, "1 1 0"}});
+    return table_after("VNEMAG", output_of("vezadozi", files));
+  };
+  EXPECT_EQ(table("1 0 0"), table("2 0.03 0.01"));
+}
+
 TEST(Vezadozi, RefusesInItsOutputFile) {
   for (const Edit& edit :
        {Edit{1, "4"}, Edit{1, "1"}, Edit{1, "-2147483648"}, Edit{3, "3"}, Edit{4, "3"}}) {
@@ -131,6 +139,7 @@ TEST(Vezadozi, Failures) {
   expect_failures("vezadozi",
                   {{{{4, "0"}}, "IOUT is 0 but must lie in 1..2", untouched},
                    {{{10, "3 0 0"}}, "conductor number is 3", 10},
+                   {{{10, "1 0.01 0.02"}}, "conductor number 1 is given twice", 10},
                    {{{15, "0 1"}}, "conductor number is 0", 19},
                    {{{20, "3 1 0 0"}}, "row number is 3", 23},
                    {{{3, "0", "FREQ.IN"}}, "F must not be 0, FILE=FREQ.IN, UNIT=3, RECORD=3", 40},

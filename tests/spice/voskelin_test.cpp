@@ -91,6 +91,7 @@ TEST(Voskelin, Failures) {
   expect_failures(
       "voskelin",
       {{{{8, "3 0 0"}}, "number is 3 but must lie in 1..2, FILE=VOSKELIN.IN", untouched},
+       {{{8, "1 0.01 0.02"}}, "conductor number 1 is given twice", untouched},
        {{{1, "-2147483648"}}, "NCOND is -2147483648", untouched},
        {{{1, "1"}}, "NCOND is 1", 8},
        {{{5, "1 2 -9E-11", "PUL.DAT"}}, "not positive definite", 13},

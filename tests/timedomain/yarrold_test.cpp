@@ -54,6 +54,7 @@ TEST(Yarrold, EndsWithoutATableForTooManyCellsOrNoSteps) {
 TEST(Yarrold, Failures) {
   expect_failures("yarrold",
                   {{{{1, "4"}}, "NCOND is 4 but must lie in 2..3", untouched},
+                   {{{8, "1 0.01 0.02"}}, "conductor number 1 is given twice", untouched},
                    {{{10, "0"}}, "NDT must not be 0", untouched},
                    {{{13, "3"}}, "IOUT is 3", untouched},
                    {{{2, "0"}}, "TOTLEN must not be 0", 19},
