@@ -5,6 +5,7 @@
 
 #include "common/fatal_error.hpp"
 #include "common/line/constants.hpp"
+#include "common/math/arithmetic.hpp"
 #include "common/math/gaussj.hpp"
 
 namespace mtl::polvane {
@@ -67,6 +68,19 @@ double mutual_inductance(const CrossSection& section, const Wire& i, const Wire&
   return MU0_OVER_2PI * MUR * log(DI * DJ / (DIJ * RREF));
 }
 
+/// Wires that keep clear of each other store energy for any currents, so their L is positive
+/// definite, but for the sign of MUR. A MUR of 0 makes L zero whatever the geometry.
+void require_no_overlap(const CrossSection& section, const ConductorMatrix& L) {
+  if (L.order() == 0 || section.MUR == 0) return;
+  const bool is_definite =
+      L(1, 1) * section.MUR > 0 && (L.order() == 1 || L(1, 1) * L(2, 2) > square(L(1, 2)));
+  if (is_definite) return;
+  throw FatalError{
+      "The wires overlap each other or the reference, so L is not positive definite: with IREF = " +
+      to_text(static_cast<int>(section.IREF)) + ", X is in " +
+      (section.IREF == Reference::shield ? "mils" : "metres")};
+}
+
 }  // namespace
 
 PerUnitLength per_unit_length(const CrossSection& section) {
@@ -78,6 +92,8 @@ PerUnitLength per_unit_length(const CrossSection& section) {
       L(i, j) = L(j, i) = mutual_inductance(section, section.wires(j), section.wires(i));
     }
   }
+  check_arithmetic();
+  require_no_overlap(section, L);
 
   // In a homogeneous medium L C = mu eps.
   const ConductorMatrix LW = GAUSSJ(L, "L, with MUR = " + to_text(section.MUR) + ",");

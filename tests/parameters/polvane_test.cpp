@@ -73,7 +73,20 @@ TEST(Polvane, EndsOnWiresThatCannotExist) {
        {{{2, "2"}, {8, "0"}}, "Wire 1 must lie above the ground plane", untouched},
        {{{2, "1"}, {8, "0"}}, "Wire 1 must not lie at the centre", untouched},
        {{{2, "1"}, {12, "40"}, {13, "0"}}, "same point", untouched},
+       {{{8, "0.001"}, {12, "0.0015"}}, "IREF = 3, X is in mils", untouched},
+       {{{2, "1"}, {8, "1E-4"}}, "IREF = 1, X is in metres", untouched},
+       {{{1, "1"}, {2, "2"}, {8, "1E-4"}}, "overlap each other or the reference", untouched},
+       {{{1, "1"}, {2, "2"}, {4, "-1"}, {8, "1E-4"}}, "IREF = 2, X is in metres", untouched},
        {{{4, "0"}}, "MUR = 0", untouched, true}});
+}
+
+TEST(Polvane, AcceptsWiresThatTouchWhateverTheSignOfMur) {
+  // Two wires side by side, lying on the plane.
+  for (const int MUR : {1, -1}) {
+    const std::string pul =
+        pul_of("polvane", "2|2|1|" + to_text(MUR) + "|0|1|10|2.54E-4|0|2|10|2.54E-4|5.08E-4");
+    EXPECT_NEAR(pul_entry(pul, "L", 1, 2) / (1e-7 * log(2)), MUR, 1e-5);
+  }
 }
 
 }  // namespace
