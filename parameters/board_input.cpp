@@ -21,8 +21,9 @@ Board read_board(InputFile& in) {
   in.read(board.EPSR);
 
   if (board.fits_capacity() && board.NDIV < 0) {
-    throw SingularMatrix{"NDIV is " + to_text(board.NDIV) +
-                         ", so the lands have no sub-strips and C0 is singular"};
+    throw SingularMatrix{
+        "NDIV is " + to_text(board.NDIV) + ", so the lands have no sub-strips and C0 is singular",
+        "GAUSSJ"};
   }
   return board;
 }

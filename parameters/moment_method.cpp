@@ -1,5 +1,6 @@
 #include "parameters/moment_method.hpp"
 
+#include "common/math/arithmetic.hpp"
 #include "common/math/gaussj.hpp"
 
 namespace mtl {
@@ -44,9 +45,10 @@ BoardMatrix potential_coefficients(const Board& board, PotentialCoefficient coef
 
 }  // namespace
 
-BoardMatrix capacitance(const Board& board, PotentialCoefficient coefficient) {
-  const BoardMatrix charge =
-      GAUSSJ(potential_coefficients(board, coefficient), "The potential-coefficient matrix");
+BoardMatrix capacitance(const Board& board, PotentialCoefficient coefficient, const char* name) {
+  const BoardMatrix P = potential_coefficients(board, coefficient);
+  check_arithmetic(name);
+  const BoardMatrix charge = GAUSSJ(P, "The potential-coefficient matrix");
 
   // The charge on all of land a when all of land b is at one volt.
   const auto block_sum = [&](int a, int b) {

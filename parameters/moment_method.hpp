@@ -27,7 +27,8 @@ inline bool series_goes_on(Real term, Real sum) {
 }
 
 /// The capacitance matrix of the lands, F/m, in the surroundings that `coefficient` describes.
-BoardMatrix capacitance(const Board& board, PotentialCoefficient coefficient);
+/// A report of failed arithmetic in that routine calls it `name`.
+BoardMatrix capacitance(const Board& board, PotentialCoefficient coefficient, const char* name);
 
 /// The inductance matrix, H/m, from the capacitance matrix with the dielectric removed.
 BoardMatrix inductance(const BoardMatrix& C0);

@@ -15,7 +15,7 @@ void run() {
 
   const Board board = read_board(in);
   if (board.fits_capacity()) {
-    const BoardMatrix C0 = capacitance(board, PHIB);
+    const BoardMatrix C0 = capacitance(board, PHIB, "PHIB");
     write_pul_matrix(pul, "L", inductance(C0));
     // The dielectric fills the whole field, so it only scales the capacitance.
     const BoardMatrix C{board.NL, [&](int i, int j) { return board.EPSR * C0(i, j); }};

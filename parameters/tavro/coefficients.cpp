@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "common/fatal_error.hpp"
-#include "common/math/arithmetic.hpp"
 #include "parameters/moment_method.hpp"
 
 namespace mtl::tavro {
@@ -39,10 +38,7 @@ Real image_series(const Board& board, Real KAP, Real t, Image image) {
     const Real coefficient = std::pow(KAP, n - 1.0) * (n % 2 == 1 ? -1 : 1);
     const Real term = coefficient * image(tn);
     sum = sum + term;
-    if (!series_goes_on(term, sum)) {
-      check_arithmetic("PHIB");
-      return sum;
-    }
+    if (!series_goes_on(term, sum)) return sum;
   }
   throw FatalError{"EPSR is " + to_text(board.EPSR) +
                        ", too large for the series of images to converge in a million terms",

@@ -15,10 +15,10 @@ void run() {
 
   const Board board = read_board(in);
   if (board.fits_capacity()) {
-    const BoardMatrix C0 = capacitance(board, PHI);
+    const BoardMatrix C0 = capacitance(board, PHI, "PHI");
     write_pul_matrix(pul, "L", inductance(C0));
     if (board.EPSR <= 0) in.reject(complaint("EPSR", board.EPSR, "be greater than 0"));
-    write_pul_matrix(pul, "C", capacitance(board, PHIB));
+    write_pul_matrix(pul, "C", capacitance(board, PHIB, "PHIB"));
     write_pul_matrix(pul, "C0", C0);
   } else {
     pul.line("INPUT DATA ERROR");

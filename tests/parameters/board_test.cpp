@@ -114,12 +114,19 @@ TEST_P(BoardProgram, IgnoresTheSeparationOfOneLand) {
 
 TEST_P(BoardProgram, EndsOnABoardThatCannotBeBuilt) {
   expect_failures(GetParam(), {{{{2, "0"}}, "NDIV must not be 0", untouched},
-                               {{{2, "-1"}}, "NDIV is -1", untouched, true},
+                               {{{2, "-1"}}, "C0 is singular In GAUSSJ, called", untouched, true},
                                {{{1, "65536"}, {2, "-65536"}}, "NDIV is -65536", untouched, true},
                                {{{3, "0"}}, "W is 0 but must be greater than 0", untouched},
                                {{{4, "-1"}}, "S is -1 but must not be negative", untouched},
                                {{{5, "-20"}}, "H is -20", untouched},
                                {{{6, ""}}, "UNIT=5, RECORD=7, COLUMN=0", untouched}});
+}
+
+TEST(Board, AnOverflowNamesTheCoefficientRoutine) {
+  expect_failures("tavro",
+                  {{{{3, "1E-38"}}, "In PHI, called from TAVRO", untouched},
+                   {{{1, "1"}, {3, "1E-35"}, {6, "400"}}, "In PHIB, called from TAVRO", 1}});
+  expect_failures("quendira", {{{{3, "1E-38"}}, "In PHIB, called from QUENDIRA", untouched}});
 }
 
 TEST(Tavro, EndsAfterLOnAnImpossibleDielectric) {
