@@ -2,6 +2,8 @@
 // solution: at low frequencies under a field, and on very lossy lines.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <complex>
 
 #include "common/math/matrix.hpp"
@@ -37,6 +39,15 @@ inline ComplexMatrix MATMULT(const ComplexMatrix& A, const ComplexMatrix& B) {
 inline ComplexVector VECMULT(const ComplexMatrix& A, const ComplexVector& U) {
   return {A.order(),
           [&](int i) { return complex_sum(A.order(), [&](int j) { return A(i, j) * U(j); }); }};
+}
+
+/// The largest real or imaginary part in row i, without its sign.
+inline double largest_in_row(const ComplexMatrix& A, int i) {
+  double largest = 0;
+  for (int k = 1; k <= A.order(); ++k) {
+    largest = std::max({largest, std::abs(A(i, k).real()), std::abs(A(i, k).imag())});
+  }
+  return largest;
 }
 
 }  // namespace mtl::vezadozi

@@ -9,9 +9,15 @@ namespace {
 
 constexpr Complex j{0, 1};
 
+/// exp(z) - 1. The plain difference would lose the tiny z of an electrically very short line.
+Complex exp_minus_one(Complex z) {
+  if (std::norm(z) < square(1E-5)) return z + z * z / 2.0 + z * z * z / 6.0;
+  return std::exp(z) - 1.0;
+}
+
 /// exp(rate u) integrated over u from 0 to `length`.
 Complex integral_of_exp(Complex rate, double length) {
-  return rate == 0.0 ? length : (std::exp(rate * length) - 1.0) / rate;
+  return rate == 0.0 ? length : exp_minus_one(rate * length) / rate;
 }
 
 }  // namespace

@@ -65,6 +65,20 @@ Forced forced_response(const FieldRecord& field, const Positions& positions, con
   return {.VF = {N, VF}, .IF = {N, IF}};
 }
 
+/// An open end, or EP on a lossy line, makes some equations many orders larger than the others,
+/// which would mislead the pivoting. A power of two brings each to about 1 without rounding it.
+void balance_rows(ComplexMatrix& ASYS, ComplexVector& BSYS) {
+  for (int i = 1; i <= ASYS.order(); ++i) {
+    const double largest = largest_in_row(ASYS, i);
+    if (largest == 0) continue;
+    const double scale = std::exp2(-std::logb(largest));
+    for (int k = 1; k <= ASYS.order(); ++k) {
+      ASYS(i, k) *= scale;
+    }
+    BSYS(i) *= scale;
+  }
+}
+
 /// IP followed by IM, from V(0) = VS - ZS I(0) and V(TOTLEN) = VL + ZL I(TOTLEN).
 ComplexVector wave_amplitudes(const Problem& problem, const LineModes& modes,
                               const AllModeTerms& terms, const Forced& forced) {
@@ -86,7 +100,30 @@ ComplexVector wave_amplitudes(const Problem& problem, const LineModes& modes,
     BSYS(i) = problem.near.V(i);
     BSYS(N + i) = problem.far.V(i) + ZL_IF(i) - forced.VF(i);
   }
+  balance_rows(ASYS, BSYS);
   return LEQT1C(ASYS, BSYS);
+}
+
+/// VFE from the modal waves that reach and leave the far end. Across a load far below the line's
+/// impedance their voltage and VF can cancel to the last digit. The current does not, and then
+/// gives the voltage by the load's own equation.
+Complex far_end_voltage(const Problem& problem, const LineModes& modes, const Forced& forced,
+                        const ComplexVector& forward, const ComplexVector& backward) {
+  const int N = problem.N;
+  const int IOUT = problem.IOUT;
+  const auto& [VL, ZL] = problem.far;
+
+  const ComplexVector sums{N, [&](int k) { return forward(k) + backward(k); }};
+  const Complex VFE = VECMULT(modes.ZCT, sums)(IOUT) + forced.VF(IOUT);
+  const bool has_cancelled = std::abs(VFE) < 1E-9 * std::abs(forced.VF(IOUT));
+  const bool is_low_load =
+      largest_in_row(MATMULT(ZL, modes.TMODE), IOUT) < largest_in_row(modes.ZCT, IOUT);
+  if (!has_cancelled || !is_low_load) return VFE;
+
+  const ComplexVector differences{N, [&](int k) { return forward(k) - backward(k); }};
+  const ComplexVector of_waves = VECMULT(modes.TMODE, differences);
+  const ComplexVector currents{N, [&](int i) { return of_waves(i) + forced.IF(i); }};
+  return VL(IOUT) + VECMULT(ZL, currents)(IOUT);
 }
 
 }  // namespace
@@ -105,10 +142,10 @@ EndPhasors solve(const Problem& problem, Real F) {
   const auto IP = [&](int k) { return amplitudes(k); };
   const auto IM = [&](int k) { return amplitudes(N + k); };
   const ComplexVector near_sums{N, [&](int k) { return IP(k) + IM(k); }};
-  const ComplexVector far_sums{N, [&](int k) { return terms(k).EM * IP(k) + terms(k).EP * IM(k); }};
-  const int IOUT = problem.IOUT;
-  return {.VNE = VECMULT(modes.ZCT, near_sums)(IOUT),
-          .VFE = VECMULT(modes.ZCT, far_sums)(IOUT) + forced.VF(IOUT)};
+  const ComplexVector forward{N, [&](int k) { return terms(k).EM * IP(k); }};
+  const ComplexVector backward{N, [&](int k) { return terms(k).EP * IM(k); }};
+  return {.VNE = VECMULT(modes.ZCT, near_sums)(problem.IOUT),
+          .VFE = far_end_voltage(problem, modes, forced, forward, backward)};
 }
 
 }  // namespace mtl::vezadozi
