@@ -48,6 +48,11 @@ std::string pair_terminations(const std::string& VS) {
   return "|1 " + VS + " 0" + fifty_ohm + "|1 0 0" + fifty_ohm;
 }
 
+/// A conductor's internal impedance, ohm/m.
+Phasor internal(double RDC, double FB, double F) {
+  return F <= FB ? RDC * Phasor{1, F / FB} : RDC * std::sqrt(F / FB) * Phasor{1, 1};
+}
+
 TEST(Vezadozi, AMatchedLineHalvesAndDelays) {
   const std::string input =
       "2|1|1|1|" + no_field + "|1 0 0|0|0|1 0|1 0|1 1 0|1 1 50 0|1 0 0|1 1 50 0";
@@ -60,9 +65,6 @@ TEST(Vezadozi, AMatchedLineHalvesAndDelays) {
 }
 
 TEST(Vezadozi, OneLossyConductorAgreesWithTheClosedFormUpTo60Nepers) {
-  const auto internal = [](double RDC, double FB, double F) {
-    return F <= FB ? RDC * Phasor{1, F / FB} : RDC * std::sqrt(F / FB) * Phasor{1, 1};
-  };
   const std::string input =
       "2|300|1|1|" + no_field + "|1 0 0|0.05|1E6|1 0.1|1 1E5|1 1 0|1 1 30 10|1 0 0|1 1 80 -20";
   Accuracy accuracy{"VEZADOZI, one lossy conductor: 1 Hz to 3 GHz", printed};
@@ -72,6 +74,58 @@ TEST(Vezadozi, OneLossyConductorAgreesWithTheClosedFormUpTo60Nepers) {
     const Phasor Z = j_omega * double{2.5e-7F} + internal(0.05, 1e6, F) + internal(0.1, 1e5, F);
     const Phasor Y = j_omega * double{1e-10F};
     compare(accuracy, ends, driven_line(300.0 * Z, 300.0 * Y, {30, 10}, {80, -20}));
+  }
+}
+
+TEST(Vezadozi, AFarEndSourceAndMutualImpedancesGiveTheEvenAndOddModes) {
+  const std::string pul = two_lands();
+  const auto mode = [&](double sign, double F) {
+    const auto modal = [&](const char* matrix) {
+      return Phasor{0, 2 * pi * F} *
+             (pul_entry(pul, matrix, 1, 1) + sign * pul_entry(pul, matrix, 1, 2));
+    };
+    const Phasor ZS = 50 + sign * 20;
+    const Phasor ZL = Phasor{80, 10} + sign * Phasor{30, -5};
+    const Ends from_far_end = driven_line(modal("L"), modal("C"), ZL, ZS);
+    return Ends{from_far_end.far, from_far_end.near};
+  };
+  const std::string input = "3|1|1|2|" + no_field + "|1 0 0|2 0 0|" + lossless_pair +
+                            "|1 0 0|2 0 0|1 1 50 0|1 2 20 0|2 2 50 0"
+                            "|1 1 0|2 0 0|1 1 80 10|2 1 30 -5|2 2 80 10";
+  Accuracy accuracy{"VEZADOZI, two lands driven from the far end", printed};
+  for (const auto& [F, ends] : solve(deck(input, pul, "1E5|1E7|1E8"))) {
+    const Ends even = mode(+1, F);
+    const Ends odd = mode(-1, F);
+    compare(accuracy, ends, {(even.near - odd.near) / 2.0, (even.far - odd.far) / 2.0});
+  }
+}
+
+/// A wire 2 cm over a plane, of series impedance Z and shunt admittance Y in all. A wave of 1 V/m
+/// from straight above, its field along the wire, drives every metre of it alike.
+Ends wire_under_a_wave(Phasor Z, Phasor Y, double length, double F, double RS, double RL) {
+  const Phasor drive{0, 2 * std::sin(2 * pi * F / light_speed * 0.02) * length};
+  const Phasor Z0 = std::sqrt(Z / Y);
+  const Phasor t = std::tanh(Z / Z0 / 2.0);
+  const Phasor scale =
+      2.0 * t * Z0 * drive / Z / ((Z0 + RS * t) * (Z0 * t + RL) + (Z0 + RL * t) * (Z0 * t + RS));
+  return {-scale * RS * (Z0 + RL * t), scale * RL * (Z0 + RS * t)};
+}
+
+TEST(Vezadozi, OpenAndShortedEndsStayExactFromATinyLineUpToTheLossLimit) {
+  Accuracy accuracy{"VEZADOZI, ends of 1E-3 to 1E20 ohm under a field, to 24 nepers", printed};
+  for (const auto& [length, frequency] : {std::pair{0.005, 1.0}, {300.0, 1.2e8}, {300.0, 2.28e8}}) {
+    for (const double RS : {1e-3, 50.0, 1e20}) {
+      for (const double RL : {1e-3, 50.0, 1e12, 1e20}) {
+        const std::string input = "2|" + to_text(length) + "|2|1|1|0|0|0|1 0.02 0|0|0|1 3|1 1E6" +
+                                  "|1 0 0|1 1 " + to_text(RS) + " 0|1 0 0|1 1 " + to_text(RL) +
+                                  " 0";
+        const auto [F, ends] =
+            solve(deck(input, file("1 1 9.2E-7|1 1 1.21E-11"), to_text(frequency))).at(0);
+        const Phasor Z = Phasor{0, 2 * pi * F * 9.2e-7} + internal(3, 1e6, F);
+        const Phasor Y{0, 2 * pi * F * 1.21e-11};
+        compare(accuracy, ends, wire_under_a_wave(length * Z, length * Y, length, F, RS, RL));
+      }
+    }
   }
 }
 

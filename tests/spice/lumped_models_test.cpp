@@ -4,22 +4,26 @@
 namespace mtl::test {
 namespace {
 
-/// The reference decks of the three programs all describe the same two lands, 0.25 m long.
-Ends crosstalk_at_100_kHz(const std::string& program, const std::string& subcircuit) {
-  const Bench bench{output_of(program, reference_deck(program)), subcircuit, 2};
+/// The reference decks of the three programs all describe the same two lands, 0.25 m long; `edits`
+/// may change that.
+Ends crosstalk_at_100_kHz(const std::string& program, const std::string& subcircuit,
+                          const std::vector<Edit>& edits) {
+  const Bench bench{output_of(program, edited_deck(program, edits)), subcircuit, 2};
   return ac_sweep(bench, 2, "lin 1 1e5 1e5").at(0).ends;
 }
 
 TEST(LumpedModels, AgreeWithTheExactModelOnAShortLine) {
-  const Ends exact = crosstalk_at_100_kHz("zandover", "MTL");
-  const auto expect_agreement = [&](const char* program, const char* subcircuit, double bound) {
-    const Ends lumped = crosstalk_at_100_kHz(program, subcircuit);
+  const auto expect_agreement = [](const char* program, const char* subcircuit, double bound,
+                                   const std::vector<Edit>& edits) {
+    const Ends exact = crosstalk_at_100_kHz("zandover", "MTL", edits);
+    const Ends lumped = crosstalk_at_100_kHz(program, subcircuit, edits);
     Accuracy accuracy{subcircuit + std::string{" against MTL at 100 kHz"}, bound};
     accuracy.compare(lumped.near, exact.near);
     accuracy.compare(lumped.far, exact.far);
   };
-  expect_agreement("mirtalon", "LPI", 1e-4);
-  expect_agreement("kobrine", "LC", 0.005);
+  const std::vector<Edit> unequal_lands = {{3, "2 2 7E-7", "PUL.DAT"}, {6, "2 2 5E-11", "PUL.DAT"}};
+  expect_agreement("mirtalon", "LPI", 1e-4, unequal_lands);
+  expect_agreement("kobrine", "LC", 0.005, {});
 }
 
 TEST(Mirtalon, WritesNoCouplingForFewerThanTwoConductors) {

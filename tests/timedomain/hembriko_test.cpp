@@ -50,6 +50,16 @@ TEST(Hembriko, SettlesToTheResistiveDivider) {
   accuracy.compare(last.at(2), 50.0 / 125);
 }
 
+TEST(Hembriko, AResistanceCommonToBothLoadsCouplesThemAtDc) {
+  // At the far end the conductors return through 30 and 70 ohm and then a common 20 ohm. The quiet
+  // one, with its 50 ohm at the near end, puts 120 ohm across that.
+  const std::string ends = "|1 1 50 50|1 2 0 20|2 2 50 90";
+  const Row last =
+      solve("3|1|20|2000|300E-9|100|1|1|2|" + lossless_pair + ends, two_wires()).back();
+  const double common = 20.0 * 120 / (20 + 120);
+  EXPECT_NEAR(last.at(2), common / (50 + 30 + common) * 50 / 120, 1e-5);
+}
+
 TEST(Hembriko, ALowBreakFrequencySlowsTheEdgeAsTheSkinEffectShould) {
   const auto far_end_at_15_ns = [](const std::string& FB) {
     const std::string input = "2|1|50|200|19E-9|1|1|1|1|0|0|1 0.1|1 " + FB + "|1 1 50 50";
