@@ -24,13 +24,17 @@ require_packages() {
     apt-get install -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# configure FOLDER [CMAKE_OPTION...]: prepares a build, by default a Release one.
+configure() {
+  require_packages g++ make cmake liblapack-dev
+  cmake -B "$1" -DCMAKE_BUILD_TYPE=Release "${@:2}" >/dev/null
+}
+
 # build FOLDER [CMAKE_OPTION...]: configures and builds the suite.
 build() {
   local folder=$1
-  shift
-  require_packages g++ make cmake liblapack-dev
+  configure "$@"
   echo "Building in $folder/"
-  cmake -B "$folder" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
   cmake --build "$folder" --parallel "$(nproc)" >"$folder/build.log" 2>&1 ||
     { cat "$folder/build.log" >&2 && return 1; }
 }
