@@ -37,6 +37,16 @@ TEST(Zandover, TwoEqualLandsGiveTheEvenAndOddModes) {
   }
 }
 
+TEST(Zandover, TwoWiresWithNearlyEqualDelaysFinishAndAgreeWithGostek) {
+  const Table simulated = step_response(exact_model(two_wires(), 2, "0.25"), 2, 1e-9, 100e-9);
+  const Files deck = edited_deck("gostek", {{2, "0.25"}, {4, "119"}, {5, "20"}});
+  const Table exact = table_after("VNE", output_of("gostek", deck));
+
+  Accuracy accuracy{"ZANDOVER, two wires: step crosstalk against GOSTEK", 0.005};
+  accuracy.record(difference_over_peak(exact, simulated, 1));
+  accuracy.record(difference_over_peak(exact, simulated, 2));
+}
+
 TEST(Zandover, FiveLandsGiveTheShortLineCrosstalk) {
   const std::string pul = pul_of("tavro", "5|20|8|8|10|4.4");
   const Bench bench = exact_model(pul, 5, "0.25");

@@ -26,8 +26,8 @@ Table simulate(const Bench& bench, int conductor, const std::string& source,
     circuit << "RS" << i << " near" << i << behind << bench.R << '\n';
     circuit << "RL" << i << " far" << i << " 0 " << bench.R << '\n';
   }
-  circuit << ".control\nset wr_singlescale\nset wr_vecnames\n"
-          << analysis << "\nwrdata result v(near" << conductor << ") v(far" << conductor
+  circuit << analysis << "\n.control\nset wr_singlescale\nset wr_vecnames\nrun\n"
+          << "wrdata result v(near" << conductor << ") v(far" << conductor
           << ")\nquit\n.endc\n.end\n";
 
   const Folder folder{{{"LINE.OUT", bench.netlist}, {"bench.cir", circuit.str()}}};
@@ -43,13 +43,15 @@ Table simulate(const Bench& bench, int conductor, const std::string& source,
 
 Table step_response(const Bench& bench, int conductor, double edge, double final_time) {
   const std::string step = to_text(edge / 100);
+  // Without minbreak, the nearly equal delays of a homogeneous line can stall the simulation.
   return simulate(bench, conductor, "PWL(0 0 " + to_text(edge) + " 1)",
-                  "tran " + step + " " + to_text(final_time) + " 0 " + step);
+                  ".options minbreak=" + to_text(edge / 10000) + "\n.tran " + step + " " +
+                      to_text(final_time) + " 0 " + step);
 }
 
 std::vector<AcPoint> ac_sweep(const Bench& bench, int conductor, const std::string& sweep) {
   std::vector<AcPoint> points;
-  for (const Row& row : simulate(bench, conductor, "DC 0 AC 1", "ac " + sweep)) {
+  for (const Row& row : simulate(bench, conductor, "DC 0 AC 1", ".ac " + sweep)) {
     points.push_back({row.at(0), {{row.at(1), row.at(2)}, {row.at(3), row.at(4)}}});
   }
   return points;
