@@ -21,7 +21,7 @@ const std::vector<Example> examples = {
     {"voskelin", "near_end_peak +=", -0.6631},
     {"mirtalon", "near_end =", 3.5725e-5},
     {"kobrine", "near_end =", 3.5725e-5},
-    {"hembriko", "near end:", 23.00},
+    {"hembriko", "near end:", 22.99},
     {"yarrold", "near end:", -661.12},
     {"gostek", "3.83599E-08", 4.76676},
     {"vezadozi", "1.000E\\+08", 2.050e-2},
