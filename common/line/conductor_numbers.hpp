@@ -15,13 +15,13 @@ inline void read_conductor_number(InputFile& in, int& K, int N) {
   in.require_within("The conductor number", K, 1, N);
 }
 
-/// Marks the number just read as given. One that comes twice would leave another without its
-/// values.
+/// Marks the number just read as given. One that comes twice leaves another without its values.
 template <int Capacity>
 void require_once(const InputFile& in, const std::string& name, int number,
                   Vector<Capacity, bool>& given) {
-  if (std::exchange(given(number), true))
+  if (std::exchange(given(number), true)) {
     in.reject(name + " " + to_text(number) + " is given twice");
+  }
 }
 
 inline void read_row_and_column(InputFile& in, int& i, int& j, int N) {

@@ -71,6 +71,20 @@ void call_lapack(Call call) {
   clear_arithmetic_errors();
 }
 
+/// LAPACK reports only a pivot of exactly zero, which a singular matrix gives by luck. Otherwise it
+/// leaves one that is mere rounding error of the terms subtracted from it.
+bool has_lost_pivot(const ComplexMatrix& LU) {
+  constexpr double rounding = 1E-13;  // of double precision, with room for its growth
+  for (int k = 2; k <= LU.order(); ++k) {
+    double subtracted = 0;
+    for (int j = 1; j < k; ++j) {
+      subtracted += std::abs(LU(k, j) * LU(j, k));
+    }
+    if (std::abs(LU(k, k)) <= rounding * subtracted) return true;
+  }
+  return false;
+}
+
 Columns solve(const ComplexMatrix& A, Columns right_hand_sides, int count) {
   const int n = A.order();
   Columns factors{"LEQT1C", A};
@@ -80,7 +94,9 @@ Columns solve(const ComplexMatrix& A, Columns right_hand_sides, int count) {
     zgesv_(&n, &count, factors.data(), &leading_dimension, pivots.data(), right_hand_sides.data(),
            &leading_dimension, &IER);
   });
-  if (IER != 0) throw FatalError{"The equations of the terminated line are singular", "LEQT1C"};
+  if (IER != 0 || has_lost_pivot(factors.matrix(n))) {
+    throw FatalError{"The equations of the terminated line are singular", "LEQT1C"};
+  }
   return right_hand_sides;
 }
 

@@ -215,6 +215,15 @@ TEST(Vezadozi, ASingularSystemEndsTheRunAndNamesTheFrequency) {
   EXPECT_THAT(outcome.output, testing::EndsWith("VFEANG\r\n"));
 }
 
+TEST(Vezadozi, ASingularSystemEndsTheRunHoweverItsPivotsRound) {
+  // A line of no length, with conductor 1 short-circuited at both ends.
+  Files files = edited_deck("vezadozi", {{2, "0"}, {19, "1 1 0 0"}, {24, "1 1 0 0"}});
+  for (int megahertz = 1; megahertz <= 20; ++megahertz) {
+    files["FREQ.IN"] = to_text(megahertz) + "E6";
+    EXPECT_THAT(run("vezadozi", files).standard_error, testing::HasSubstr("singular")) << megahertz;
+  }
+}
+
 TEST(Vezadozi, LapackIsNeverHandedWhatIsNotFinite) {
   clear_arithmetic_errors();
   const auto identity = vezadozi::ComplexMatrix::IDENTITY(2);
