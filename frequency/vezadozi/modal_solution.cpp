@@ -116,9 +116,10 @@ Complex far_end_voltage(const Problem& problem, const LineModes& modes, const Fo
   const ComplexVector sums{N, [&](int k) { return forward(k) + backward(k); }};
   const Complex VFE = VECMULT(modes.ZCT, sums)(IOUT) + forced.VF(IOUT);
   const bool has_cancelled = std::abs(VFE) < 1E-9 * std::abs(forced.VF(IOUT));
+  if (!has_cancelled) return VFE;
   const bool is_low_load =
       largest_in_row(MATMULT(ZL, modes.TMODE), IOUT) < largest_in_row(modes.ZCT, IOUT);
-  if (!has_cancelled || !is_low_load) return VFE;
+  if (!is_low_load) return VFE;
 
   const ComplexVector differences{N, [&](int k) { return forward(k) - backward(k); }};
   const ComplexVector of_waves = VECMULT(modes.TMODE, differences);
