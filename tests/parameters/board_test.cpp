@@ -113,8 +113,10 @@ TEST_P(BoardProgram, IgnoresTheSeparationOfOneLand) {
 }
 
 TEST_P(BoardProgram, EndsOnABoardThatCannotBeBuilt) {
+  const std::string pause_report =
+      "NDIV is -1, so the lands have no sub-strips and C0 is singular In GAUSSJ, called";
   expect_failures(GetParam(), {{{{2, "0"}}, "NDIV must not be 0", untouched},
-                               {{{2, "-1"}}, "C0 is singular In GAUSSJ, called", untouched, true},
+                               {{{2, "-1"}}, pause_report, untouched, true},
                                {{{1, "65536"}, {2, "-65536"}}, "NDIV is -65536", untouched, true},
                                {{{3, "0"}}, "W is 0 but must be greater than 0", untouched},
                                {{{4, "-1"}}, "S is -1 but must not be negative", untouched},
