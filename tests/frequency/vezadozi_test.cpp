@@ -79,24 +79,15 @@ TEST(Vezadozi, OneLossyConductorAgreesWithTheClosedFormUpTo60Nepers) {
 
 TEST(Vezadozi, AFarEndSourceAndMutualImpedancesGiveTheEvenAndOddModes) {
   const std::string pul = two_lands();
-  const auto mode = [&](double sign, double F) {
-    const auto modal = [&](const char* matrix) {
-      return Phasor{0, 2 * pi * F} *
-             (pul_entry(pul, matrix, 1, 1) + sign * pul_entry(pul, matrix, 1, 2));
-    };
-    const Phasor ZS = 50 + sign * 20;
-    const Phasor ZL = Phasor{80, 10} + sign * Phasor{30, -5};
-    const Ends from_far_end = driven_line(modal("L"), modal("C"), ZL, ZS);
-    return Ends{from_far_end.far, from_far_end.near};
-  };
+  const PairLoad ZS{50, 20};
+  const PairLoad ZL{{80, 10}, {30, -5}};
   const std::string input = "3|1|1|2|" + no_field + "|1 0 0|2 0 0|" + lossless_pair +
                             "|1 0 0|2 0 0|1 1 50 0|1 2 20 0|2 2 50 0"
                             "|1 1 0|2 0 0|1 1 80 10|2 1 30 -5|2 2 80 10";
   Accuracy accuracy{"VEZADOZI, two lands driven from the far end", printed};
   for (const auto& [F, ends] : solve(deck(input, pul, "1E5|1E7|1E8"))) {
-    const Ends even = mode(+1, F);
-    const Ends odd = mode(-1, F);
-    compare(accuracy, ends, {(even.near - odd.near) / 2.0, (even.far - odd.far) / 2.0});
+    const Ends from_far_end = pair_crosstalk(pul, 1, F, ZL, ZS);
+    compare(accuracy, ends, {from_far_end.far, from_far_end.near});
   }
 }
 

@@ -20,20 +20,11 @@ TEST(Zandover, AMatchedLineDelaysAStepAndHalvesIt) {
 
 TEST(Zandover, TwoEqualLandsGiveTheEvenAndOddModes) {
   const std::string pul = two_lands();
-  const auto mode = [&](double sign, double frequency) {
-    const Phasor j_omega_length{0, 2 * pi * frequency * 0.25};
-    const auto modal = [&](const char* matrix) {
-      return pul_entry(pul, matrix, 1, 1) + sign * pul_entry(pul, matrix, 1, 2);
-    };
-    return driven_line(j_omega_length * modal("L"), j_omega_length * modal("C"), 50, 50);
-  };
-
   Accuracy accuracy{"ZANDOVER, two lands: crosstalk from 1 MHz to 1 GHz", 1e-4};
   for (const auto& [frequency, ends] : ac_sweep(exact_model(pul, 2, "0.25"), 2, "dec 5 1e6 1e9")) {
-    const Ends even = mode(+1, frequency);
-    const Ends odd = mode(-1, frequency);
-    accuracy.compare(ends.near, (even.near - odd.near) / 2.0);
-    accuracy.compare(ends.far, (even.far - odd.far) / 2.0);
+    const Ends answer = pair_crosstalk(pul, 0.25, frequency, {50}, {50});
+    accuracy.compare(ends.near, answer.near);
+    accuracy.compare(ends.far, answer.far);
   }
 }
 
